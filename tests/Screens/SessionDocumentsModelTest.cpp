@@ -159,8 +159,10 @@ TEST_P(OpenUpload, HandsOnWebsitesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, OpenUpload,
-    testing::Values(AddressRow{"Pdf", R"({"pdf_url": "https://h.example/a.pdf"})", u"https://h.example/a.pdf"_s},
-        AddressRow{"PdfBeforeFile", R"({"file_url": "https://h.example/f", "pdf_url": "https://h.example/p"})",
+    testing::Values(
+        AddressRow{"Pdf", R"({"pdf_url": "https://h.example/a.pdf"})", u"https://h.example/a.pdf"_s},
+        AddressRow{"PdfBeforeFile",
+            R"({"file_url": "https://h.example/f", "pdf_url": "https://h.example/p"})",
             u"https://h.example/p"_s},
         AddressRow{"FileBeforeDownload",
             R"({"download_url": "https://h.example/d", "file_url": "https://h.example/f"})",
@@ -186,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, OpenUpload,
         AddressRow{"WithoutHost", R"({"pdf_url": "https:///a"})", {}},
         AddressRow{"UserInfo", R"({"pdf_url": "https://me:secret@h.example/a"})", {}},
         AddressRow{"Mail", R"({"pdf_url": "mailto:a@h.example"})", {}},
-        AddressRow{"Number", R"({"pdf_url": 42})", {}}, AddressRow{"List", R"({"pdf_url": ["https://h"]})", {}}),
+        AddressRow{"Number", R"({"pdf_url": 42})", {}},
+        AddressRow{"List", R"({"pdf_url": ["https://h"]})", {}}),
     ByName());
 
 struct IconRow
